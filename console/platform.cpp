@@ -1,0 +1,1 @@
+#include "console/platform.h"
