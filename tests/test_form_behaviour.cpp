@@ -1,4 +1,5 @@
 #include "Gui/Ui_Feature_V3.h"
+#include "support/form_support.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -35,14 +36,8 @@ QWidget *form_widget(QWidget *inner, const QWidget *central)
     return inner;
 }
 
-struct ShownForm {
-    QMainWindow window;
-    Ui_MainWindow ui;
-    ShownForm()
-    {
-        ui.setupUi(&window);
-        window.show();
-    }
+struct ShownForm : BuiltForm {
+    ShownForm() { window.show(); }
 };
 
 } // namespace
@@ -150,17 +145,15 @@ private slots:
 
     void plain_window_gets_no_connections()
     {
-        QMainWindow window;
-        Ui_MainWindow ui;
-        ui.setupUi(&window);
-        const QList<QPushButton *> buttons = ui.centralwidget->findChildren<QPushButton *>();
+        BuiltForm form;
+        const QList<QPushButton *> buttons = form.ui.centralwidget->findChildren<QPushButton *>();
         QCOMPARE(buttons.size(), 17);
         for (const QPushButton *button : buttons) {
             QCOMPARE(ReceiverCount::of(button, SIGNAL(clicked(bool))), 0);
             QCOMPARE(ReceiverCount::of(button, SIGNAL(pressed())), 0);
         }
-        QCOMPARE(ReceiverCount::of(ui.cb_baudrate, SIGNAL(currentIndexChanged(int))), 0);
-        QCOMPARE(ReceiverCount::of(ui.te_keyboard, SIGNAL(textChanged())), 0);
+        QCOMPARE(ReceiverCount::of(form.ui.cb_baudrate, SIGNAL(currentIndexChanged(int))), 0);
+        QCOMPARE(ReceiverCount::of(form.ui.te_keyboard, SIGNAL(textChanged())), 0);
     }
 
     void slots_are_connected_by_name()

@@ -1,4 +1,5 @@
 #include "Gui/Ui_Feature_V3.h"
+#include "support/form_support.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -53,23 +54,6 @@ const std::map<QByteArray, QList<QByteArray>> &properties_by_class()
         {"QComboBox", {"enabled", "autoFillBackground", "frame", "modelColumn", "editable"}},
     };
     return table;
-}
-
-std::unique_ptr<QWidget> fresh_widget(const QByteArray &class_name)
-{
-    if (class_name == "QPushButton")
-        return std::make_unique<QPushButton>();
-    if (class_name == "QLabel")
-        return std::make_unique<QLabel>();
-    if (class_name == "QFrame")
-        return std::make_unique<QFrame>();
-    if (class_name == "QPlainTextEdit")
-        return std::make_unique<QPlainTextEdit>();
-    if (class_name == "QTextEdit")
-        return std::make_unique<QTextEdit>();
-    if (class_name == "QComboBox")
-        return std::make_unique<QComboBox>();
-    return nullptr;
 }
 
 using Settings = std::map<QByteArray, QVariant>;
@@ -163,16 +147,11 @@ QList<QWidget *> content_widgets(const Ui_MainWindow &ui)
 class TestFormProperties : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QMainWindow> window;
-    Ui_MainWindow ui;
+    std::unique_ptr<BuiltForm> form;
 
 private slots:
-    void initTestCase()
-    {
-        window = std::make_unique<QMainWindow>();
-        ui.setupUi(window.get());
-    }
-    void cleanupTestCase() { window.reset(); }
+    void initTestCase() { form = std::make_unique<BuiltForm>(); }
+    void cleanupTestCase() { form.reset(); }
 
     void property_data()
     {
@@ -181,7 +160,7 @@ private slots:
         QTest::addColumn<QVariant>("expected"); // invalid: as a freshly built widget of the class
 
         const auto settings = explicit_settings();
-        const QList<QWidget *> widgets = content_widgets(ui);
+        const QList<QWidget *> widgets = content_widgets(form->ui);
         QCOMPARE(widgets.size(), 81);
         for (const QWidget *widget : widgets) {
             const QString name = widget->objectName();
@@ -204,7 +183,7 @@ private slots:
         QFETCH(QString, widget);
         QFETCH(QByteArray, property);
         QFETCH(QVariant, expected);
-        const QWidget *built = window->findChild<QWidget *>(widget);
+        const QWidget *built = form->window.findChild<QWidget *>(widget);
         QVERIFY(built);
         if (!expected.isValid()) {
             const std::unique_ptr<QWidget> fresh = fresh_widget(built->metaObject()->className());
@@ -218,9 +197,9 @@ private slots:
 
     void status_display_stays_editable()
     {
-        QVERIFY(!ui.pte_status_message->isReadOnly());
-        QVERIFY(!ui.te_keyboard->isReadOnly());
-        QVERIFY(ui.pte_status_message->textInteractionFlags() & Qt::TextEditable);
+        QVERIFY(!form->ui.pte_status_message->isReadOnly());
+        QVERIFY(!form->ui.te_keyboard->isReadOnly());
+        QVERIFY(form->ui.pte_status_message->textInteractionFlags() & Qt::TextEditable);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "Gui/Ui_Feature_V3.h"
+#include "support/form_support.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -43,6 +44,14 @@ public:
         return marked(QString::fromUtf8(source));
     }
 };
+
+void setup_translated(QMainWindow &window, Ui_MainWindow &ui, RecordingTranslator &translator)
+{
+    QCoreApplication::installTranslator(&translator);
+    translator.recording = true;
+    ui.setupUi(&window);
+    QCoreApplication::removeTranslator(&translator);
+}
 
 const QString kDegreeC = QString(QChar(0x00b0)) + QLatin1Char('C');
 
@@ -219,10 +228,8 @@ private slots:
     {
         QFETCH(int, row);
         const ShownText expected = shown_texts()[row];
-        QMainWindow window;
-        Ui_MainWindow ui;
-        ui.setupUi(&window);
-        QCOMPARE(text_shown(window, expected), expected.source);
+        BuiltForm form;
+        QCOMPARE(text_shown(form.window, expected), expected.source);
     }
 
     void translated_texts_data() { add_text_rows(); }
@@ -231,12 +238,9 @@ private slots:
         QFETCH(int, row);
         const ShownText expected = shown_texts()[row];
         RecordingTranslator translator;
-        QCoreApplication::installTranslator(&translator);
-        translator.recording = true;
         QMainWindow window;
         Ui_MainWindow ui;
-        ui.setupUi(&window);
-        QCoreApplication::removeTranslator(&translator);
+        setup_translated(window, ui, translator);
         QCOMPARE(text_shown(window, expected),
                  expected.translatable ? marked(expected.source) : expected.source);
     }
@@ -244,12 +248,9 @@ private slots:
     void every_lookup_in_order()
     {
         RecordingTranslator translator;
-        QCoreApplication::installTranslator(&translator);
-        translator.recording = true;
         QMainWindow window;
         Ui_MainWindow ui;
-        ui.setupUi(&window);
-        QCoreApplication::removeTranslator(&translator);
+        setup_translated(window, ui, translator);
 
         const QStringList expected = translatable_sources();
         QCOMPARE(translator.lookups.size(), expected.size());
@@ -282,39 +283,32 @@ private slots:
             for (int i = 0; i < 6; ++i)
                 QVERIFY(ui.cb_baudrate->itemText(i).isEmpty());
         };
-        QCoreApplication::installTranslator(&translator);
-        translator.recording = true;
-        ui.setupUi(&window);
-        QCoreApplication::removeTranslator(&translator);
+        setup_translated(window, ui, translator);
         QVERIFY(checked);
     }
 
     void choices()
     {
-        QMainWindow window;
-        Ui_MainWindow ui;
-        ui.setupUi(&window);
-        QCOMPARE(ui.cb_com_port->count(), 0);
-        QCOMPARE(ui.cb_com_port->currentText(), QString());
-        QCOMPARE(ui.cb_baudrate->count(), 6);
-        QCOMPARE(ui.cb_baudrate->currentIndex(), 0);
-        QVERIFY(!ui.cb_com_port->isEditable());
-        QVERIFY(!ui.cb_baudrate->isEditable());
-        ui.cb_baudrate->setCurrentText(QStringLiteral("57600"));
-        QCOMPARE(ui.cb_baudrate->currentIndex(), 3);
+        BuiltForm form;
+        QCOMPARE(form.ui.cb_com_port->count(), 0);
+        QCOMPARE(form.ui.cb_com_port->currentText(), QString());
+        QCOMPARE(form.ui.cb_baudrate->count(), 6);
+        QCOMPARE(form.ui.cb_baudrate->currentIndex(), 0);
+        QVERIFY(!form.ui.cb_com_port->isEditable());
+        QVERIFY(!form.ui.cb_baudrate->isEditable());
+        form.ui.cb_baudrate->setCurrentText(QStringLiteral("57600"));
+        QCOMPARE(form.ui.cb_baudrate->currentIndex(), 3);
     }
 
     void status_and_keyboard_fields()
     {
-        QMainWindow window;
-        Ui_MainWindow ui;
-        ui.setupUi(&window);
-        QCOMPARE(ui.pte_status_message->toPlainText(), QStringLiteral("\nWelcome to Kelvane"));
-        QCOMPARE(ui.pte_status_message->document()->blockCount(), 2);
-        QVERIFY(ui.pte_status_message->document()->firstBlock().text().isEmpty());
+        BuiltForm form;
+        QCOMPARE(form.ui.pte_status_message->toPlainText(), QStringLiteral("\nWelcome to Kelvane"));
+        QCOMPARE(form.ui.pte_status_message->document()->blockCount(), 2);
+        QVERIFY(form.ui.pte_status_message->document()->firstBlock().text().isEmpty());
 
-        QTextDocument *keyboard = ui.te_keyboard->document();
-        QVERIFY(ui.te_keyboard->toPlainText().isEmpty());
+        QTextDocument *keyboard = form.ui.te_keyboard->document();
+        QVERIFY(form.ui.te_keyboard->toPlainText().isEmpty());
         QCOMPARE(keyboard->blockCount(), 1);
         const QTextBlock block = keyboard->firstBlock();
         QCOMPARE(block.blockFormat().topMargin(), 0.0);
@@ -329,9 +323,7 @@ private slots:
 
     void readout_labels_by_name()
     {
-        QMainWindow window;
-        Ui_MainWindow ui;
-        ui.setupUi(&window);
+        BuiltForm form;
         const QStringList expected{QStringLiteral("l_file_name_csv"), QStringLiteral("l_fc_img"),
                                    QStringLiteral("l_fc_v"),          QStringLiteral("l_fc_a"),
                                    QStringLiteral("l_fc_w"),          QStringLiteral("l_energy"),
@@ -343,11 +335,11 @@ private slots:
                                    QStringLiteral("l_h2p1"),          QStringLiteral("l_time"),
                                    QStringLiteral("l_date"),          QStringLiteral("l_stasis_img")};
         for (const QString &name : expected) {
-            const QList<QLabel *> found = window.findChildren<QLabel *>(name);
+            const QList<QLabel *> found = form.window.findChildren<QLabel *>(name);
             QCOMPARE(found.size(), 1);
         }
         QStringList prefixed;
-        for (const QObject *object : window.findChildren<QObject *>())
+        for (const QObject *object : form.window.findChildren<QObject *>())
             if (object->objectName().startsWith(QLatin1String("l_")))
                 prefixed << object->objectName();
         QCOMPARE(prefixed, expected);

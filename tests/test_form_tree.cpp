@@ -1,4 +1,5 @@
 #include "Gui/Ui_Feature_V3.h"
+#include "support/form_support.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -125,29 +126,6 @@ const std::vector<WidgetRow> &widget_table()
     return table;
 }
 
-std::unique_ptr<QWidget> fresh_widget(const QByteArray &class_name)
-{
-    if (class_name == "QWidget")
-        return std::make_unique<QWidget>();
-    if (class_name == "QPlainTextEdit")
-        return std::make_unique<QPlainTextEdit>();
-    if (class_name == "QTextEdit")
-        return std::make_unique<QTextEdit>();
-    if (class_name == "QLabel")
-        return std::make_unique<QLabel>();
-    if (class_name == "QPushButton")
-        return std::make_unique<QPushButton>();
-    if (class_name == "QFrame")
-        return std::make_unique<QFrame>();
-    if (class_name == "QComboBox")
-        return std::make_unique<QComboBox>();
-    if (class_name == "QMenuBar")
-        return std::make_unique<QMenuBar>();
-    if (class_name == "QStatusBar")
-        return std::make_unique<QStatusBar>();
-    return nullptr;
-}
-
 QList<QWidget *> child_widgets(const QWidget *parent)
 {
     return parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
@@ -158,16 +136,11 @@ QList<QWidget *> child_widgets(const QWidget *parent)
 class TestFormTree : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QMainWindow> window;
-    Ui_MainWindow ui;
+    std::unique_ptr<BuiltForm> form;
 
 private slots:
-    void initTestCase()
-    {
-        window = std::make_unique<QMainWindow>();
-        ui.setupUi(window.get());
-    }
-    void cleanupTestCase() { window.reset(); }
+    void initTestCase() { form = std::make_unique<BuiltForm>(); }
+    void cleanupTestCase() { form.reset(); }
 
     void members_start_empty()
     {
@@ -186,7 +159,7 @@ private slots:
     {
         QFETCH(int, row);
         const WidgetRow &expected = widget_table()[row];
-        QWidget *widget = expected.get(ui);
+        QWidget *widget = expected.get(form->ui);
         QVERIFY(widget);
 
         QCOMPARE(widget->objectName(), QString::fromUtf8(expected.member));
@@ -195,7 +168,7 @@ private slots:
         QWidget *parent = widget->parentWidget();
         QVERIFY(parent);
         QCOMPARE(parent->objectName(), QString::fromUtf8(expected.parent));
-        QVERIFY(parent == window.get() || parent->window() == window.get());
+        QVERIFY(parent == &form->window || parent->window() == &form->window);
 
         // Creation order is the stacking order: a widget's place among its siblings.
         int expected_index = 0;
@@ -224,31 +197,31 @@ private slots:
 
     void every_child_is_a_member()
     {
-        QCOMPARE(child_widgets(window.get()).size(), 3);
-        QCOMPARE(child_widgets(ui.centralwidget).size(), 79);
-        QCOMPARE(child_widgets(ui.frame_8), QList<QWidget *>{ui.cb_com_port});
-        QCOMPARE(child_widgets(ui.frame_9), QList<QWidget *>{ui.cb_baudrate});
+        QCOMPARE(child_widgets(&form->window).size(), 3);
+        QCOMPARE(child_widgets(form->ui.centralwidget).size(), 79);
+        QCOMPARE(child_widgets(form->ui.frame_8), QList<QWidget *>{form->ui.cb_com_port});
+        QCOMPARE(child_widgets(form->ui.frame_9), QList<QWidget *>{form->ui.cb_baudrate});
     }
 
     void main_window_frame()
     {
-        QCOMPARE(window->objectName(), QStringLiteral("MainWindow"));
-        QCOMPARE(window->windowTitle(), QStringLiteral("MainWindow"));
-        QCOMPARE(window->windowModality(), Qt::WindowModal);
-        QVERIFY(window->isEnabled());
-        QCOMPARE(window->size(), QSize(1249, 719));
+        QCOMPARE(form->window.objectName(), QStringLiteral("MainWindow"));
+        QCOMPARE(form->window.windowTitle(), QStringLiteral("MainWindow"));
+        QCOMPARE(form->window.windowModality(), Qt::WindowModal);
+        QVERIFY(form->window.isEnabled());
+        QCOMPARE(form->window.size(), QSize(1249, 719));
         QSizePolicy fixed(QSizePolicy::Fixed, QSizePolicy::Fixed);
         fixed.setHeightForWidth(QMainWindow().sizePolicy().hasHeightForWidth());
-        QCOMPARE(window->sizePolicy(), fixed);
-        QVERIFY(window->isAnimated());
-        QVERIFY(!window->autoFillBackground());
+        QCOMPARE(form->window.sizePolicy(), fixed);
+        QVERIFY(form->window.isAnimated());
+        QVERIFY(!form->window.autoFillBackground());
 
-        QCOMPARE(window->centralWidget(), ui.centralwidget);
-        QVERIFY(ui.centralwidget->layout() == nullptr);
-        QCOMPARE(window->menuBar(), ui.menubar);
-        QVERIFY(ui.menubar->actions().isEmpty());
-        QCOMPARE(window->statusBar(), ui.statusbar);
-        QVERIFY(ui.statusbar->currentMessage().isEmpty());
+        QCOMPARE(form->window.centralWidget(), form->ui.centralwidget);
+        QVERIFY(form->ui.centralwidget->layout() == nullptr);
+        QCOMPARE(form->window.menuBar(), form->ui.menubar);
+        QVERIFY(form->ui.menubar->actions().isEmpty());
+        QCOMPARE(form->window.statusBar(), form->ui.statusbar);
+        QVERIFY(form->ui.statusbar->currentMessage().isEmpty());
     }
 };
 
