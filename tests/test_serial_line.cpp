@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <fcntl.h>
+#include <functional>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -44,10 +45,22 @@ std::chrono::milliseconds since(Clock::time_point start)
 }
 
 enum class Broken { NoPort, Closed, HungUp };
+enum class Operation { PacedWrite, TimedRead };
+
+std::optional<SerialFailure> failure_of(const std::function<void()> &operation)
+{
+    try {
+        operation();
+    } catch (const SerialFailure &failure) {
+        return failure;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
 Q_DECLARE_METATYPE(Broken)
+Q_DECLARE_METATYPE(Operation)
 
 namespace {
 
@@ -62,15 +75,6 @@ std::unique_ptr<QSerialPort> broken_port(FakeController &controller, Broken brok
     else if (port)
         controller.hang_up();
     return port;
-}
-
-void broken_port_cases()
-{
-    QTest::addColumn<Broken>("broken");
-    QTest::addColumn<SerialFailure::Kind>("kind");
-    QTest::newRow("no port object") << Broken::NoPort << SerialFailure::Kind::NoPort;
-    QTest::newRow("closed port") << Broken::Closed << SerialFailure::Kind::Port;
-    QTest::newRow("hung up") << Broken::HungUp << SerialFailure::Kind::Port;
 }
 
 } // namespace
@@ -96,15 +100,13 @@ private slots:
 
     void paced_write_sends_code_points_apart_data();
     void paced_write_sends_code_points_apart();
-    void paced_write_fails_at_first_character_data();
-    void paced_write_fails_at_first_character();
+    void broken_port_fails_after_first_wait_data();
+    void broken_port_fails_after_first_wait();
     void paced_write_times_out_on_stuck_line();
 
     void timed_read_takes_what_is_waiting();
     void timed_read_invalid_text_fails_and_is_lost_data();
     void timed_read_invalid_text_fails_and_is_lost();
-    void timed_read_failures_data();
-    void timed_read_failures();
 };
 
 void TestSerialLine::trims_white_space_data()
@@ -335,30 +337,44 @@ void TestSerialLine::paced_write_sends_code_points_apart()
     }
 }
 
-void TestSerialLine::paced_write_fails_at_first_character_data()
+void TestSerialLine::broken_port_fails_after_first_wait_data()
 {
-    broken_port_cases();
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<Broken>("broken");
+    QTest::addColumn<SerialFailure::Kind>("kind");
+    const std::pair<const char *, Operation> operations[] = {{"write", Operation::PacedWrite},
+                                                             {"read", Operation::TimedRead}};
+    for (const auto &[name, operation] : operations) {
+        QTest::addRow("%s, no port object", name)
+            << operation << Broken::NoPort << SerialFailure::Kind::NoPort;
+        QTest::addRow("%s, closed port", name) << operation << Broken::Closed << SerialFailure::Kind::Port;
+        QTest::addRow("%s, hung up", name) << operation << Broken::HungUp << SerialFailure::Kind::Port;
+    }
 }
 
-void TestSerialLine::paced_write_fails_at_first_character()
+void TestSerialLine::broken_port_fails_after_first_wait()
 {
+    QFETCH(Operation, operation);
     QFETCH(Broken, broken);
     QFETCH(SerialFailure::Kind, kind);
     FakeController controller;
     const std::unique_ptr<QSerialPort> port = broken_port(controller, broken);
+    QVERIFY(port || broken == Broken::NoPort);
 
     const Clock::time_point start = Clock::now();
-    try {
-        paced_write(port.get(), QStringLiteral("values"));
-        QFAIL("the write did not fail");
-    } catch (const SerialFailure &failure) {
-        QCOMPARE(failure.kind(), kind);
-        QVERIFY(!failure.description().isEmpty());
-        if (port && broken == Broken::HungUp)
-            QCOMPARE(failure.description(), port->errorString());
-    }
-    // After the first character's wait, well before the seven waits of the whole command.
-    QVERIFY(since(start) >= 190ms);
+    const std::optional<SerialFailure> failure = failure_of([&] {
+        if (operation == Operation::PacedWrite)
+            paced_write(port.get(), QStringLiteral("values"));
+        else
+            timed_read(port.get());
+    });
+    QVERIFY(failure);
+    QCOMPARE(failure->kind(), kind);
+    QVERIFY(!failure->description().isEmpty());
+    if (broken == Broken::HungUp)
+        QCOMPARE(failure->description(), port->errorString());
+    // After the first wait, and for the write well before the seven waits of the whole command.
+    QVERIFY(since(start) >= (operation == Operation::PacedWrite ? kCharacterWait : kReadWait) - 10ms);
     QVERIFY(since(start) < 1300ms);
     QCOMPARE(controller.received_bytes(), QByteArray());
 }
@@ -382,13 +398,11 @@ void TestSerialLine::paced_write_times_out_on_stuck_line()
     }
 
     const Clock::time_point start = Clock::now();
-    try {
-        paced_write(port.get(), QStringLiteral("ver"));
-        QFAIL("the write did not fail");
-    } catch (const SerialFailure &failure) {
-        QCOMPARE(failure.kind(), SerialFailure::Kind::Port);
-        QCOMPARE(failure.description(), port->errorString());
-    }
+    const std::optional<SerialFailure> failure =
+        failure_of([&] { paced_write(port.get(), QStringLiteral("ver")); });
+    QVERIFY(failure);
+    QCOMPARE(failure->kind(), SerialFailure::Kind::Port);
+    QCOMPARE(failure->description(), port->errorString());
     QVERIFY(since(start) >= kCharacterWait + kWriteTimeout - 50ms);
     QVERIFY(since(start) < 10s);
     ::close(slave);
@@ -446,39 +460,11 @@ void TestSerialLine::timed_read_invalid_text_fails_and_is_lost()
     QVERIFY(port);
 
     QVERIFY(controller.send(bytes));
-    try {
-        timed_read(port.get());
-        QFAIL("the read did not fail");
-    } catch (const SerialFailure &failure) {
-        QCOMPARE(failure.kind(), SerialFailure::Kind::InvalidText);
-    }
+    const std::optional<SerialFailure> failure = failure_of([&] { timed_read(port.get()); });
+    QVERIFY(failure);
+    QCOMPARE(failure->kind(), SerialFailure::Kind::InvalidText);
     QVERIFY(controller.send("ok"));
     QCOMPARE(timed_read(port.get()).text, QStringLiteral("ok"));
-}
-
-void TestSerialLine::timed_read_failures_data()
-{
-    broken_port_cases();
-}
-
-void TestSerialLine::timed_read_failures()
-{
-    QFETCH(Broken, broken);
-    QFETCH(SerialFailure::Kind, kind);
-    FakeController controller;
-    const std::unique_ptr<QSerialPort> port = broken_port(controller, broken);
-
-    const Clock::time_point start = Clock::now();
-    try {
-        timed_read(port.get());
-        QFAIL("the read did not fail");
-    } catch (const SerialFailure &failure) {
-        QCOMPARE(failure.kind(), kind);
-        QVERIFY(!failure.description().isEmpty());
-        if (port && broken == Broken::HungUp)
-            QCOMPARE(failure.description(), port->errorString());
-    }
-    QVERIFY(since(start) >= 290ms);
 }
 
 QTEST_GUILESS_MAIN(TestSerialLine)

@@ -89,9 +89,11 @@ bool FakeController::send(const QByteArray &bytes)
 
 void FakeController::hang_up()
 {
-    stop_reader();
-    std::lock_guard<std::mutex> lock(write_mutex_);
-    close_fd(master_);
+    std::call_once(hung_up_, [this] {
+        stop_reader();
+        std::lock_guard<std::mutex> lock(write_mutex_);
+        close_fd(master_);
+    });
 }
 
 std::vector<FakeController::Received> FakeController::received() const
@@ -164,8 +166,6 @@ void FakeController::run()
 
 void FakeController::stop_reader()
 {
-    if (!reader_.joinable())
-        return;
     const char wake = 1;
     while (::write(wake_write_, &wake, 1) < 0 && errno == EINTR) {
     }

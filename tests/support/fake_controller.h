@@ -70,4 +70,5 @@ private:
     // Guards master_ for writing and closing; never taken while mutex_ is held.
     std::mutex write_mutex_;
     std::thread reader_;
+    std::once_flag hung_up_;
 };
