@@ -1,9 +1,8 @@
-#include "Gui/Ui_Feature_V3.h"
+#include "support/form_support.h"
 
 #include <QtGui/QFontDatabase>
 #include <QtGui/QFontInfo>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QMainWindow>
 
 #include <cstdio>
 
@@ -13,11 +12,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    Ui_MainWindow ui;
-    ui.setupUi(&window);
-    window.setMinimumSize(1250, 700);
-    window.setMaximumSize(1250, 700);
+    BuiltForm form;
+    form.window.setMinimumSize(1250, 700);
+    form.window.setMaximumSize(1250, 700);
 
     const QFontDatabase database;
     for (const char *name : {"Miriam CLM", "Calibri", "Arial", "Eras Bold ITC", "GeomGraphicW03-BoldItalic",
@@ -29,6 +26,6 @@ int main(int argc, char *argv[])
     }
     std::fflush(stdout);
 
-    window.show();
+    form.window.show();
     return app.exec();
 }
