@@ -1,5 +1,5 @@
-#include "Gui/Ui_Feature_V3.h"
 #include "Gui/looks.h"
+#include "support/form_support.h"
 
 #include <QtCore/QSet>
 #include <QtCore/QVector>
@@ -7,66 +7,18 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMainWindow>
 
+#include <iterator>
 #include <optional>
 
 // The expected looks are written out here on their own, not taken from the form's
 // tables, so that a wrong value in either shows up.
 namespace {
 
-enum class Pal {
-    None,
-    Window,
-    Status,
-    Caption,
-    IconButton,
-    Readout,
-    Keyboard,
-    ReportName,
-    ChoiceFrame,
-    Command,
-    Stasis,
-    Quit,
-    Light,
-};
+using looks::FontName;
+using looks::PaletteName;
+using looks::SheetName;
 
-enum class Fnt {
-    None,
-    Window,
-    Status,
-    Caption,
-    PortCaption,
-    Keyboard,
-    Small,
-    Readout,
-    LargeCommand,
-    Icon,
-    Stasis,
-    Clock,
-    Date,
-    Title,
-    Command,
-    Quit,
-    Tiny,
-};
-
-enum class Sheet {
-    None,
-    Black,
-    Status,
-    Caption,
-    Button,
-    Keyboard,
-    ChoiceFrame,
-    Choice,
-    ReadoutLine,
-    Start,
-    Logo,
-    Empty,
-    Quit,
-    CommandLine,
-    LightOn,
-    LightOff,
-};
+constexpr std::nullopt_t kNone = std::nullopt;
 
 // One role: the Active brush (which the Inactive group repeats), the Disabled one,
 // and the style of all three.
@@ -129,25 +81,23 @@ QVector<Role> command_like(int bg, int bright_text, int button_text)
             {QPalette::PlaceholderText, grey(255, 128), grey(255, 128)}};
 }
 
-QVector<Role> expected_roles(Pal pal)
+QVector<Role> expected_roles(PaletteName name)
 {
     const QColor green(50, 185, 50);
-    switch (pal) {
-    case Pal::None:
-        return {};
-    case Pal::Window:
+    switch (name) {
+    case PaletteName::Window:
         return background_only(0);
-    case Pal::Status:
+    case PaletteName::Status:
         return text_field(30);
-    case Pal::Caption:
+    case PaletteName::Caption:
         return caption_like(0);
-    case Pal::IconButton:
+    case PaletteName::IconButton:
         return {{QPalette::Button, grey(30), grey(30)},
                 {QPalette::Base, grey(30), grey(30)},
                 {QPalette::Window, grey(30), grey(30)},
                 {QPalette::HighlightedText, grey(45), grey(45)},
                 {QPalette::AlternateBase, grey(45), grey(45)}};
-    case Pal::Readout:
+    case PaletteName::Readout:
         return {{QPalette::WindowText, grey(255), grey(127)},
                 {QPalette::Button, grey(0), grey(0)},
                 {QPalette::Light, grey(255), grey(255)},
@@ -164,9 +114,9 @@ QVector<Role> expected_roles(Pal pal)
                 {QPalette::ToolTipBase, QColor(255, 255, 220), QColor(255, 255, 220)},
                 {QPalette::ToolTipText, grey(0), grey(0)},
                 {QPalette::PlaceholderText, grey(255, 128), grey(0, 128)}};
-    case Pal::Keyboard:
+    case PaletteName::Keyboard:
         return text_field(60);
-    case Pal::ReportName:
+    case PaletteName::ReportName:
         return {{QPalette::WindowText, green, grey(120)},
                 {QPalette::Button, grey(0), grey(0)},
                 {QPalette::Text, green, grey(120)},
@@ -174,15 +124,15 @@ QVector<Role> expected_roles(Pal pal)
                 {QPalette::Base, grey(0), grey(0)},
                 {QPalette::Window, grey(0), grey(0)},
                 {QPalette::PlaceholderText, grey(255, 128), grey(0, 128)}};
-    case Pal::ChoiceFrame:
+    case PaletteName::ChoiceFrame:
         return background_only(202);
-    case Pal::Command:
+    case PaletteName::Command:
         return command_like(30, 255, 255);
-    case Pal::Stasis:
+    case PaletteName::Stasis:
         return caption_like(30);
-    case Pal::Quit:
+    case PaletteName::Quit:
         return command_like(0, 255, 255);
-    case Pal::Light:
+    case PaletteName::Light:
         return command_like(0, 216, 143);
     }
     return {};
@@ -199,46 +149,44 @@ struct FontSpec {
     std::optional<QFont::StyleStrategy> strategy;
 };
 
-FontSpec expected_font(Fnt fnt)
+FontSpec expected_font(FontName name)
 {
     const QString bold_italic = "GeomGraphicW03-BoldItalic";
     const QString regular_it = "GeomGraphicW03-RegularIt";
     const auto unset = std::nullopt;
     const auto prefer_default = QFont::PreferDefault;
-    switch (fnt) {
-    case Fnt::None:
-        return {};
-    case Fnt::Window:
+    switch (name) {
+    case FontName::Window:
         return {QString("Miriam CLM"), unset, unset, unset, unset, unset, unset};
-    case Fnt::Status:
+    case FontName::Status:
         return {QString("Calibri"), 9, false, false, 50, true, unset};
-    case Fnt::Caption:
+    case FontName::Caption:
         return {bold_italic, 11, true, true, 75, unset, prefer_default};
-    case Fnt::PortCaption:
+    case FontName::PortCaption:
         return {regular_it, 8, true, unset, 75, unset, unset};
-    case Fnt::Keyboard:
+    case FontName::Keyboard:
         return {QString("Calibri"), 12, unset, unset, unset, unset, unset};
-    case Fnt::Small:
+    case FontName::Small:
         return {unset, 9, unset, unset, unset, unset, unset};
-    case Fnt::Readout:
+    case FontName::Readout:
         return {regular_it, 8, true, false, 75, unset, unset};
-    case Fnt::LargeCommand:
+    case FontName::LargeCommand:
         return {bold_italic, 10, true, false, 75, false, prefer_default};
-    case Fnt::Icon:
+    case FontName::Icon:
         return {QString("Arial"), 14, unset, unset, unset, unset, prefer_default};
-    case Fnt::Stasis:
+    case FontName::Stasis:
         return {regular_it, 10, true, false, 75, unset, unset};
-    case Fnt::Clock:
+    case FontName::Clock:
         return {bold_italic, 22, false, true, 50, unset, unset};
-    case Fnt::Date:
+    case FontName::Date:
         return {bold_italic, 10, false, true, 50, unset, unset};
-    case Fnt::Title:
+    case FontName::Title:
         return {bold_italic, 7, true, true, 75, unset, prefer_default};
-    case Fnt::Command:
+    case FontName::Command:
         return {bold_italic, 8, true, false, 75, false, prefer_default};
-    case Fnt::Quit:
+    case FontName::Quit:
         return {QString("Eras Bold ITC"), 10, false, unset, 50, false, prefer_default};
-    case Fnt::Tiny:
+    case FontName::Tiny:
         return {unset, 1, unset, unset, unset, unset, unset};
     }
     return {};
@@ -262,50 +210,49 @@ uint resolve_mask(const FontSpec &spec)
     return mask;
 }
 
-QString expected_sheet(Sheet sheet)
+QString expected_sheet(SheetName name)
 {
-    switch (sheet) {
-    case Sheet::None:
-    case Sheet::Empty:
+    switch (name) {
+    case SheetName::Empty:
         return QString();
-    case Sheet::Black:
+    case SheetName::Black:
         return "background-color: rgb(0, 0, 0);";
-    case Sheet::Status:
+    case SheetName::Status:
         return "background-color: rgb(30, 30,30);";
-    case Sheet::Caption:
+    case SheetName::Caption:
         return "\nborder: 2px solid qconicalgradient(cx:1, cy:0, angle:270, stop:0 rgb(40,40,40), "
                "stop:0.373979 rgb(255,0,0), stop:0.373991 rgb(40,40,40), stop:0.624018 rgb(0,0,0), "
                "stop:0.624043 rgb(40,40,40), stop:1 rgb(40,40,40));";
-    case Sheet::Button:
+    case SheetName::Button:
         return "QPushButton {border-radius: 7;}\nQPushButton{background-color: rgb(30, 30, 30);}\n"
                "QPushButton::hover{background-color: rgb(180, 0, 0);}";
-    case Sheet::Keyboard:
+    case SheetName::Keyboard:
         return "background-color: rgb(60, 60, 60);";
-    case Sheet::ChoiceFrame:
+    case SheetName::ChoiceFrame:
         return "background-color: rgb(202, 202, 202);";
-    case Sheet::Choice:
+    case SheetName::Choice:
         return "QComboBox::hover{background-color: rgb(130, 130, 130);}";
-    case Sheet::ReadoutLine:
+    case SheetName::ReadoutLine:
         return "background-color: rgb(100, 0, 0);\nborder: 2px solid qconicalgradient(cx:1, cy:0, "
                "angle:220, stop:0 rgb(40,40,40), stop:0.373979 rgb(255,0,0), stop:0.373991 rgb(40,40,40), "
                "stop:0.624018 rgb(0,0,0), stop:0.624043 rgb(40,40,40), stop:1 rgb(40,40,40));";
-    case Sheet::Start:
+    case SheetName::Start:
         return "QPushButton {border-radius: 7;}\nQPushButton{background-color: rgb(30, 30, 30);}\n"
                "QPushButton::hover{background-color: rgb(180, 0, 0);}\nborder: 2px solid "
                "qconicalgradient(cx:1, cy:0, angle:200, stop:0 rgb(45,45,45), stop:0.373979 rgb(255,0,0), "
                "stop:0.373991 rgb(45,45,45), stop:0.624018 rgb(0,0,0), stop:0.624043 rgb(45,45,45), "
                "stop:1 rgb(45,45,45));";
-    case Sheet::Logo:
+    case SheetName::Logo:
         return "image: url(:/logo/kelvane_log.jpeg);";
-    case Sheet::Quit:
+    case SheetName::Quit:
         return QString("QPushButton::hover{background-color: rgb(180, 0, 0);}") + QChar('\\') + "n\n\n";
-    case Sheet::CommandLine:
+    case SheetName::CommandLine:
         return "background-color: rgb(100, 0, 0);\nborder: 2px solid qconicalgradient(cx:1, cy:0, "
                "angle:220, stop:0 rgb(30,30,30), stop:0.373979 rgb(255,0,0), stop:0.373991 rgb(30,30,30), "
                "stop:0.624018 rgb(0,0,0), stop:0.624043 rgb(30,30,30), stop:1 rgb(30,30,30));";
-    case Sheet::LightOn:
+    case SheetName::LightOn:
         return "border-image: url(:/logo/Img_Lights_On.png);";
-    case Sheet::LightOff:
+    case SheetName::LightOff:
         return "border-image: url(:/logo/Img_Lights_off.png);";
     }
     return QString();
@@ -313,98 +260,98 @@ QString expected_sheet(Sheet sheet)
 
 struct Looks {
     const char *name;
-    Pal pal;
-    Fnt fnt;
-    Sheet sheet;
+    std::optional<PaletteName> pal;
+    std::optional<FontName> fnt;
+    std::optional<SheetName> sheet;
 };
 
 // The main window and every widget of the form, in creation order.
 const Looks kForm[] = {
-    {"MainWindow", Pal::Window, Fnt::Window, Sheet::Black},
-    {"centralwidget", Pal::None, Fnt::None, Sheet::None},
-    {"pte_status_message", Pal::Status, Fnt::Status, Sheet::Status},
-    {"label", Pal::Caption, Fnt::Caption, Sheet::Caption},
-    {"pb_save", Pal::IconButton, Fnt::None, Sheet::Button},
-    {"pb_start_stop", Pal::IconButton, Fnt::None, Sheet::Button},
-    {"label_34", Pal::Readout, Fnt::PortCaption, Sheet::None},
-    {"label_35", Pal::Readout, Fnt::PortCaption, Sheet::None},
-    {"te_keyboard", Pal::Keyboard, Fnt::Keyboard, Sheet::Keyboard},
-    {"l_file_name_csv", Pal::ReportName, Fnt::Small, Sheet::None},
-    {"frame_8", Pal::ChoiceFrame, Fnt::None, Sheet::ChoiceFrame},
-    {"cb_com_port", Pal::None, Fnt::Small, Sheet::Choice},
-    {"frame_9", Pal::ChoiceFrame, Fnt::None, Sheet::ChoiceFrame},
-    {"cb_baudrate", Pal::None, Fnt::Small, Sheet::Choice},
-    {"line_3", Pal::None, Fnt::Readout, Sheet::ReadoutLine},
-    {"pb_start", Pal::Command, Fnt::LargeCommand, Sheet::Start},
-    {"pb_company", Pal::None, Fnt::None, Sheet::Logo},
-    {"l_fc_img", Pal::Readout, Fnt::Icon, Sheet::Empty},
-    {"label_38", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"l_fc_v", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"label_37", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"label_43", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"l_fc_a", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"label_3", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"label_40", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"l_fc_w", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"label_44", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"label_5", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"l_energy", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"l_fct1", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"label_12", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"label_41", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"label_16", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"label_4", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"l_fan", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"label_39", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"l_battery_img", Pal::None, Fnt::None, Sheet::None},
-    {"label_27", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"label_33", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"l_i_set", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"label_53", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"l_v_set", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"label_52", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"line_4", Pal::None, Fnt::Readout, Sheet::ReadoutLine},
-    {"pb_stasis_select", Pal::Stasis, Fnt::Stasis, Sheet::Button},
-    {"l_ucb_v", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"label_6", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"label_42", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"l_stasis_v1", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"label_50", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"label_31", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"line_5", Pal::None, Fnt::Readout, Sheet::ReadoutLine},
-    {"l_hydrogen_img", Pal::None, Fnt::None, Sheet::None},
-    {"label_47", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"l_h2p2", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"label_20", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"label_49", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"label_21", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"label_23", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"l_tank_p", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"l_h2p1", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"label_48", Pal::Readout, Fnt::Readout, Sheet::None},
-    {"l_time", Pal::Readout, Fnt::Clock, Sheet::None},
-    {"l_date", Pal::Readout, Fnt::Date, Sheet::None},
-    {"label_2", Pal::Caption, Fnt::Title, Sheet::Empty},
-    {"pb_purge", Pal::Command, Fnt::Command, Sheet::Button},
-    {"pb_fan_auto", Pal::Command, Fnt::Command, Sheet::Button},
-    {"pb_quit", Pal::Quit, Fnt::Quit, Sheet::Quit},
-    {"pb_fan_speed_increase_5", Pal::Command, Fnt::Command, Sheet::Button},
-    {"pb_fan_speed_decrease_5", Pal::Command, Fnt::Command, Sheet::Button},
-    {"pb_fan_speed_decrease_1", Pal::Command, Fnt::Command, Sheet::Button},
-    {"pb_fan_speed_increase_1", Pal::Command, Fnt::Command, Sheet::Button},
-    {"pb_end", Pal::Command, Fnt::LargeCommand, Sheet::Button},
-    {"pb_version", Pal::Command, Fnt::Command, Sheet::Button},
-    {"pb_help", Pal::Command, Fnt::Command, Sheet::Button},
-    {"l_stasis_img", Pal::None, Fnt::Tiny, Sheet::Empty},
-    {"line_6", Pal::None, Fnt::Readout, Sheet::CommandLine},
-    {"line_7", Pal::None, Fnt::Readout, Sheet::CommandLine},
-    {"line_8", Pal::None, Fnt::Readout, Sheet::CommandLine},
-    {"line_9", Pal::None, Fnt::Readout, Sheet::CommandLine},
-    {"pb_light_on", Pal::Light, Fnt::Command, Sheet::LightOn},
-    {"pb_light_off", Pal::Light, Fnt::Command, Sheet::LightOff},
-    {"line_10", Pal::None, Fnt::Readout, Sheet::ReadoutLine},
-    {"menubar", Pal::None, Fnt::None, Sheet::None},
-    {"statusbar", Pal::None, Fnt::None, Sheet::None},
+    {"MainWindow", PaletteName::Window, FontName::Window, SheetName::Black},
+    {"centralwidget", kNone, kNone, kNone},
+    {"pte_status_message", PaletteName::Status, FontName::Status, SheetName::Status},
+    {"label", PaletteName::Caption, FontName::Caption, SheetName::Caption},
+    {"pb_save", PaletteName::IconButton, kNone, SheetName::Button},
+    {"pb_start_stop", PaletteName::IconButton, kNone, SheetName::Button},
+    {"label_34", PaletteName::Readout, FontName::PortCaption, kNone},
+    {"label_35", PaletteName::Readout, FontName::PortCaption, kNone},
+    {"te_keyboard", PaletteName::Keyboard, FontName::Keyboard, SheetName::Keyboard},
+    {"l_file_name_csv", PaletteName::ReportName, FontName::Small, kNone},
+    {"frame_8", PaletteName::ChoiceFrame, kNone, SheetName::ChoiceFrame},
+    {"cb_com_port", kNone, FontName::Small, SheetName::Choice},
+    {"frame_9", PaletteName::ChoiceFrame, kNone, SheetName::ChoiceFrame},
+    {"cb_baudrate", kNone, FontName::Small, SheetName::Choice},
+    {"line_3", kNone, FontName::Readout, SheetName::ReadoutLine},
+    {"pb_start", PaletteName::Command, FontName::LargeCommand, SheetName::Start},
+    {"pb_company", kNone, kNone, SheetName::Logo},
+    {"l_fc_img", PaletteName::Readout, FontName::Icon, SheetName::Empty},
+    {"label_38", PaletteName::Readout, FontName::Readout, kNone},
+    {"l_fc_v", PaletteName::Readout, FontName::Readout, kNone},
+    {"label_37", PaletteName::Readout, FontName::Readout, kNone},
+    {"label_43", PaletteName::Readout, FontName::Readout, kNone},
+    {"l_fc_a", PaletteName::Readout, FontName::Readout, kNone},
+    {"label_3", PaletteName::Readout, FontName::Readout, kNone},
+    {"label_40", PaletteName::Readout, FontName::Readout, kNone},
+    {"l_fc_w", PaletteName::Readout, FontName::Readout, kNone},
+    {"label_44", PaletteName::Readout, FontName::Readout, kNone},
+    {"label_5", PaletteName::Readout, FontName::Readout, kNone},
+    {"l_energy", PaletteName::Readout, FontName::Readout, kNone},
+    {"l_fct1", PaletteName::Readout, FontName::Readout, kNone},
+    {"label_12", PaletteName::Readout, FontName::Readout, kNone},
+    {"label_41", PaletteName::Readout, FontName::Readout, kNone},
+    {"label_16", PaletteName::Readout, FontName::Readout, kNone},
+    {"label_4", PaletteName::Readout, FontName::Readout, kNone},
+    {"l_fan", PaletteName::Readout, FontName::Readout, kNone},
+    {"label_39", PaletteName::Readout, FontName::Readout, kNone},
+    {"l_battery_img", kNone, kNone, kNone},
+    {"label_27", PaletteName::Readout, FontName::Readout, kNone},
+    {"label_33", PaletteName::Readout, FontName::Readout, kNone},
+    {"l_i_set", PaletteName::Readout, FontName::Readout, kNone},
+    {"label_53", PaletteName::Readout, FontName::Readout, kNone},
+    {"l_v_set", PaletteName::Readout, FontName::Readout, kNone},
+    {"label_52", PaletteName::Readout, FontName::Readout, kNone},
+    {"line_4", kNone, FontName::Readout, SheetName::ReadoutLine},
+    {"pb_stasis_select", PaletteName::Stasis, FontName::Stasis, SheetName::Button},
+    {"l_ucb_v", PaletteName::Readout, FontName::Readout, kNone},
+    {"label_6", PaletteName::Readout, FontName::Readout, kNone},
+    {"label_42", PaletteName::Readout, FontName::Readout, kNone},
+    {"l_stasis_v1", PaletteName::Readout, FontName::Readout, kNone},
+    {"label_50", PaletteName::Readout, FontName::Readout, kNone},
+    {"label_31", PaletteName::Readout, FontName::Readout, kNone},
+    {"line_5", kNone, FontName::Readout, SheetName::ReadoutLine},
+    {"l_hydrogen_img", kNone, kNone, kNone},
+    {"label_47", PaletteName::Readout, FontName::Readout, kNone},
+    {"l_h2p2", PaletteName::Readout, FontName::Readout, kNone},
+    {"label_20", PaletteName::Readout, FontName::Readout, kNone},
+    {"label_49", PaletteName::Readout, FontName::Readout, kNone},
+    {"label_21", PaletteName::Readout, FontName::Readout, kNone},
+    {"label_23", PaletteName::Readout, FontName::Readout, kNone},
+    {"l_tank_p", PaletteName::Readout, FontName::Readout, kNone},
+    {"l_h2p1", PaletteName::Readout, FontName::Readout, kNone},
+    {"label_48", PaletteName::Readout, FontName::Readout, kNone},
+    {"l_time", PaletteName::Readout, FontName::Clock, kNone},
+    {"l_date", PaletteName::Readout, FontName::Date, kNone},
+    {"label_2", PaletteName::Caption, FontName::Title, SheetName::Empty},
+    {"pb_purge", PaletteName::Command, FontName::Command, SheetName::Button},
+    {"pb_fan_auto", PaletteName::Command, FontName::Command, SheetName::Button},
+    {"pb_quit", PaletteName::Quit, FontName::Quit, SheetName::Quit},
+    {"pb_fan_speed_increase_5", PaletteName::Command, FontName::Command, SheetName::Button},
+    {"pb_fan_speed_decrease_5", PaletteName::Command, FontName::Command, SheetName::Button},
+    {"pb_fan_speed_decrease_1", PaletteName::Command, FontName::Command, SheetName::Button},
+    {"pb_fan_speed_increase_1", PaletteName::Command, FontName::Command, SheetName::Button},
+    {"pb_end", PaletteName::Command, FontName::LargeCommand, SheetName::Button},
+    {"pb_version", PaletteName::Command, FontName::Command, SheetName::Button},
+    {"pb_help", PaletteName::Command, FontName::Command, SheetName::Button},
+    {"l_stasis_img", kNone, FontName::Tiny, SheetName::Empty},
+    {"line_6", kNone, FontName::Readout, SheetName::CommandLine},
+    {"line_7", kNone, FontName::Readout, SheetName::CommandLine},
+    {"line_8", kNone, FontName::Readout, SheetName::CommandLine},
+    {"line_9", kNone, FontName::Readout, SheetName::CommandLine},
+    {"pb_light_on", PaletteName::Light, FontName::Command, SheetName::LightOn},
+    {"pb_light_off", PaletteName::Light, FontName::Command, SheetName::LightOff},
+    {"line_10", kNone, FontName::Readout, SheetName::ReadoutLine},
+    {"menubar", kNone, kNone, kNone},
+    {"statusbar", kNone, kNone, kNone},
 };
 
 const char *group_name(QPalette::ColorGroup group)
@@ -420,9 +367,9 @@ const char *group_name(QPalette::ColorGroup group)
 }
 
 // Every listed brush, group by group; fails on the first difference with where it is.
-void check_palette(const QPalette &actual, Pal pal)
+void check_palette(const QPalette &actual, PaletteName name)
 {
-    const QVector<Role> roles = expected_roles(pal);
+    const QVector<Role> roles = expected_roles(name);
     uint mask = 0;
     for (const Role &role : roles)
         mask |= 1u << role.role;
@@ -459,19 +406,14 @@ void check_font_values(const QFont &actual, const FontSpec &spec)
         QCOMPARE(actual.styleStrategy(), *spec.strategy);
 }
 
-struct Form {
-    QMainWindow window;
-    Ui_MainWindow ui;
-    Form() { ui.setupUi(&window); }
-
-    QWidget *find(const QString &name)
-    {
-        if (name == window.objectName())
-            return &window;
-        const QList<QWidget *> found = window.findChildren<QWidget *>(name);
-        return found.size() == 1 ? found.first() : nullptr;
-    }
-};
+// The main window by its object name, or its one widget of that name.
+QWidget *find(BuiltForm &form, const QString &name)
+{
+    if (name == form.window.objectName())
+        return &form.window;
+    const QList<QWidget *> found = form.window.findChildren<QWidget *>(name);
+    return found.size() == 1 ? found.first() : nullptr;
+}
 
 // What a widget shows for the seven font attributes, as one line for comparing.
 QString shown(const QFont &font)
@@ -491,9 +433,6 @@ QString shown(const QFont &font)
 Q_DECLARE_METATYPE(looks::PaletteName)
 Q_DECLARE_METATYPE(looks::FontName)
 Q_DECLARE_METATYPE(looks::SheetName)
-Q_DECLARE_METATYPE(Pal)
-Q_DECLARE_METATYPE(Fnt)
-Q_DECLARE_METATYPE(Sheet)
 
 class TestFormLooks : public QObject {
     Q_OBJECT
@@ -513,134 +452,122 @@ private slots:
 
 void TestFormLooks::palettes_data()
 {
-    using looks::PaletteName;
     QTest::addColumn<PaletteName>("name");
-    QTest::addColumn<Pal>("expected");
-    QTest::newRow("window") << PaletteName::Window << Pal::Window;
-    QTest::newRow("status") << PaletteName::Status << Pal::Status;
-    QTest::newRow("caption") << PaletteName::Caption << Pal::Caption;
-    QTest::newRow("icon button") << PaletteName::IconButton << Pal::IconButton;
-    QTest::newRow("readout") << PaletteName::Readout << Pal::Readout;
-    QTest::newRow("keyboard") << PaletteName::Keyboard << Pal::Keyboard;
-    QTest::newRow("report name") << PaletteName::ReportName << Pal::ReportName;
-    QTest::newRow("choice frame") << PaletteName::ChoiceFrame << Pal::ChoiceFrame;
-    QTest::newRow("command") << PaletteName::Command << Pal::Command;
-    QTest::newRow("stasis") << PaletteName::Stasis << Pal::Stasis;
-    QTest::newRow("quit") << PaletteName::Quit << Pal::Quit;
-    QTest::newRow("light") << PaletteName::Light << Pal::Light;
+    QTest::newRow("window") << PaletteName::Window;
+    QTest::newRow("status") << PaletteName::Status;
+    QTest::newRow("caption") << PaletteName::Caption;
+    QTest::newRow("icon button") << PaletteName::IconButton;
+    QTest::newRow("readout") << PaletteName::Readout;
+    QTest::newRow("keyboard") << PaletteName::Keyboard;
+    QTest::newRow("report name") << PaletteName::ReportName;
+    QTest::newRow("choice frame") << PaletteName::ChoiceFrame;
+    QTest::newRow("command") << PaletteName::Command;
+    QTest::newRow("stasis") << PaletteName::Stasis;
+    QTest::newRow("quit") << PaletteName::Quit;
+    QTest::newRow("light") << PaletteName::Light;
 }
 
 void TestFormLooks::palettes()
 {
-    QFETCH(looks::PaletteName, name);
-    QFETCH(Pal, expected);
-    check_palette(looks::palette(name), expected);
+    QFETCH(PaletteName, name);
+    check_palette(looks::palette(name), name);
 }
 
 void TestFormLooks::fonts_data()
 {
-    using looks::FontName;
     QTest::addColumn<FontName>("name");
-    QTest::addColumn<Fnt>("expected");
-    QTest::newRow("window") << FontName::Window << Fnt::Window;
-    QTest::newRow("status") << FontName::Status << Fnt::Status;
-    QTest::newRow("caption") << FontName::Caption << Fnt::Caption;
-    QTest::newRow("port caption") << FontName::PortCaption << Fnt::PortCaption;
-    QTest::newRow("keyboard") << FontName::Keyboard << Fnt::Keyboard;
-    QTest::newRow("small") << FontName::Small << Fnt::Small;
-    QTest::newRow("readout") << FontName::Readout << Fnt::Readout;
-    QTest::newRow("large command") << FontName::LargeCommand << Fnt::LargeCommand;
-    QTest::newRow("icon") << FontName::Icon << Fnt::Icon;
-    QTest::newRow("stasis") << FontName::Stasis << Fnt::Stasis;
-    QTest::newRow("clock") << FontName::Clock << Fnt::Clock;
-    QTest::newRow("date") << FontName::Date << Fnt::Date;
-    QTest::newRow("title") << FontName::Title << Fnt::Title;
-    QTest::newRow("command") << FontName::Command << Fnt::Command;
-    QTest::newRow("quit") << FontName::Quit << Fnt::Quit;
-    QTest::newRow("tiny") << FontName::Tiny << Fnt::Tiny;
+    QTest::newRow("window") << FontName::Window;
+    QTest::newRow("status") << FontName::Status;
+    QTest::newRow("caption") << FontName::Caption;
+    QTest::newRow("port caption") << FontName::PortCaption;
+    QTest::newRow("keyboard") << FontName::Keyboard;
+    QTest::newRow("small") << FontName::Small;
+    QTest::newRow("readout") << FontName::Readout;
+    QTest::newRow("large command") << FontName::LargeCommand;
+    QTest::newRow("icon") << FontName::Icon;
+    QTest::newRow("stasis") << FontName::Stasis;
+    QTest::newRow("clock") << FontName::Clock;
+    QTest::newRow("date") << FontName::Date;
+    QTest::newRow("title") << FontName::Title;
+    QTest::newRow("command") << FontName::Command;
+    QTest::newRow("quit") << FontName::Quit;
+    QTest::newRow("tiny") << FontName::Tiny;
 }
 
 void TestFormLooks::fonts()
 {
-    QFETCH(looks::FontName, name);
-    QFETCH(Fnt, expected);
+    QFETCH(FontName, name);
     const QFont font = looks::font(name);
-    const FontSpec spec = expected_font(expected);
+    const FontSpec spec = expected_font(name);
     QCOMPARE(font.resolve(), resolve_mask(spec));
     check_font_values(font, spec);
 }
 
 void TestFormLooks::sheets_data()
 {
-    using looks::SheetName;
     QTest::addColumn<SheetName>("name");
-    QTest::addColumn<Sheet>("expected");
     QTest::addColumn<int>("length");
-    QTest::newRow("black") << SheetName::Black << Sheet::Black << 31;
-    QTest::newRow("status") << SheetName::Status << Sheet::Status << 33;
-    QTest::newRow("caption") << SheetName::Caption << Sheet::Caption << 215;
-    QTest::newRow("button") << SheetName::Button << Sheet::Button << 133;
-    QTest::newRow("keyboard") << SheetName::Keyboard << Sheet::Keyboard << 34;
-    QTest::newRow("choice frame") << SheetName::ChoiceFrame << Sheet::ChoiceFrame << 37;
-    QTest::newRow("choice") << SheetName::Choice << Sheet::Choice << 55;
-    QTest::newRow("readout line") << SheetName::ReadoutLine << Sheet::ReadoutLine << 248;
-    QTest::newRow("start") << SheetName::Start << Sheet::Start << 348;
-    QTest::newRow("logo") << SheetName::Logo << Sheet::Logo << 36;
-    QTest::newRow("empty") << SheetName::Empty << Sheet::Empty << 0;
-    QTest::newRow("quit") << SheetName::Quit << Sheet::Quit << 57;
-    QTest::newRow("command line") << SheetName::CommandLine << Sheet::CommandLine << 248;
-    QTest::newRow("light on") << SheetName::LightOn << Sheet::LightOn << 44;
-    QTest::newRow("light off") << SheetName::LightOff << Sheet::LightOff << 45;
+    QTest::newRow("black") << SheetName::Black << 31;
+    QTest::newRow("status") << SheetName::Status << 33;
+    QTest::newRow("caption") << SheetName::Caption << 215;
+    QTest::newRow("button") << SheetName::Button << 133;
+    QTest::newRow("keyboard") << SheetName::Keyboard << 34;
+    QTest::newRow("choice frame") << SheetName::ChoiceFrame << 37;
+    QTest::newRow("choice") << SheetName::Choice << 55;
+    QTest::newRow("readout line") << SheetName::ReadoutLine << 248;
+    QTest::newRow("start") << SheetName::Start << 348;
+    QTest::newRow("logo") << SheetName::Logo << 36;
+    QTest::newRow("empty") << SheetName::Empty << 0;
+    QTest::newRow("quit") << SheetName::Quit << 57;
+    QTest::newRow("command line") << SheetName::CommandLine << 248;
+    QTest::newRow("light on") << SheetName::LightOn << 44;
+    QTest::newRow("light off") << SheetName::LightOff << 45;
 }
 
 void TestFormLooks::sheets()
 {
-    QFETCH(looks::SheetName, name);
-    QFETCH(Sheet, expected);
+    QFETCH(SheetName, name);
     QFETCH(int, length);
-    QCOMPARE(expected_sheet(expected).size(), length);
-    QCOMPARE(looks::style_sheet(name), expected_sheet(expected));
+    QCOMPARE(expected_sheet(name).size(), length);
+    QCOMPARE(looks::style_sheet(name), expected_sheet(name));
 }
 
 void TestFormLooks::form_looks_data()
 {
-    QTest::addColumn<Pal>("pal");
-    QTest::addColumn<Fnt>("fnt");
-    QTest::addColumn<Sheet>("sheet");
-    for (const Looks &row : kForm)
-        QTest::newRow(row.name) << row.pal << row.fnt << row.sheet;
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < int(std::size(kForm)); ++row)
+        QTest::newRow(kForm[row].name) << row;
 }
 
 // Each object as setupUi leaves it, before the window is first shown and the style
 // sheet engine polishes its widgets.
 void TestFormLooks::form_looks()
 {
-    QFETCH(Pal, pal);
-    QFETCH(Fnt, fnt);
-    QFETCH(Sheet, sheet);
-    Form form;
-    QWidget *widget = form.find(QTest::currentDataTag());
+    QFETCH(int, row);
+    const Looks &expected = kForm[row];
+    BuiltForm form;
+    QWidget *widget = find(form, expected.name);
     QVERIFY(widget);
 
-    QCOMPARE(widget->testAttribute(Qt::WA_SetPalette), pal != Pal::None);
-    if (pal != Pal::None)
-        check_palette(widget->palette(), pal);
+    QCOMPARE(widget->testAttribute(Qt::WA_SetPalette), expected.pal.has_value());
+    if (expected.pal)
+        check_palette(widget->palette(), *expected.pal);
     if (QTest::currentTestFailed())
         return;
 
-    const FontSpec spec = expected_font(fnt);
-    QCOMPARE(widget->testAttribute(Qt::WA_SetFont), fnt != Fnt::None);
+    const FontSpec spec = expected.fnt ? expected_font(*expected.fnt) : FontSpec{};
+    QCOMPARE(widget->testAttribute(Qt::WA_SetFont), expected.fnt.has_value());
     QCOMPARE(widget->font().resolve(), resolve_mask(spec));
     check_font_values(widget->font(), spec);
     if (QTest::currentTestFailed())
         return;
 
-    QCOMPARE(widget->styleSheet(), expected_sheet(sheet));
+    QCOMPARE(widget->styleSheet(), expected.sheet ? expected_sheet(*expected.sheet) : QString());
 }
 
 void TestFormLooks::table_covers_every_widget()
 {
-    Form form;
+    BuiltForm form;
     QSet<QString> expected;
     for (const Looks &row : kForm)
         expected.insert(row.name);
@@ -669,7 +596,7 @@ void TestFormLooks::unset_font_attributes_are_inherited()
     planted.setKerning(false);
     planted.setStyleStrategy(QFont::NoAntialias);
     QApplication::setFont(planted);
-    Form form;
+    BuiltForm form;
     form.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form.window));
 
@@ -678,9 +605,9 @@ void TestFormLooks::unset_font_attributes_are_inherited()
     // the window font on to its children, so its family stays on the window.
     QStringList wrong;
     for (const Looks &row : kForm) {
-        const QWidget *widget = form.find(row.name);
+        const QWidget *widget = find(form, row.name);
         QVERIFY2(widget, row.name);
-        const FontSpec spec = expected_font(row.fnt);
+        const FontSpec spec = row.fnt ? expected_font(*row.fnt) : FontSpec{};
         QFont expected = planted;
         if (spec.family)
             expected.setFamily(*spec.family);
