@@ -35,7 +35,11 @@ struct ConnectionProbe : QObject {
 // Qt's warnings while a scope runs.
 class WarningCollector {
 public:
-    WarningCollector() { previous = qInstallMessageHandler(&WarningCollector::collect); }
+    WarningCollector()
+    {
+        messages.clear();
+        previous = qInstallMessageHandler(&WarningCollector::collect);
+    }
     ~WarningCollector() { qInstallMessageHandler(previous); }
     static inline QStringList messages;
 
@@ -122,7 +126,6 @@ void TestWindowStartup::state_after_start_up()
 
     WindowFixture fixture;
     fixture.login = login;
-    WarningCollector::messages.clear();
     TestWindow *window = nullptr;
     {
         WarningCollector warnings;

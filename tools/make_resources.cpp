@@ -8,9 +8,11 @@
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtGui/QPolygonF>
 
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -23,6 +25,14 @@ QFont bold_font(int pixel_size)
     font.setPixelSize(pixel_size);
     font.setBold(true);
     return font;
+}
+
+QPainterPath closed_path(std::initializer_list<QPointF> corners)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(corners));
+    path.closeSubpath();
+    return path;
 }
 
 bool draw(const QString &path, QSize size, QColor background, const std::function<void(QPainter &)> &paint)
@@ -48,16 +58,9 @@ void power_symbol(QPainter &p)
 
 void floppy(QPainter &p)
 {
-    QPainterPath body;
-    body.moveTo(14, 14);
-    body.lineTo(70, 14);
-    body.lineTo(82, 26);
-    body.lineTo(82, 82);
-    body.lineTo(14, 82);
-    body.closeSubpath();
     p.setPen(Qt::NoPen);
     p.setBrush(kInk);
-    p.drawPath(body);
+    p.drawPath(closed_path({{14, 14}, {70, 14}, {82, 26}, {82, 82}, {14, 82}}));
     p.setBrush(QColor(60, 60, 60));
     p.drawRect(QRectF(28, 14, 36, 22));
     p.setBrush(kInk);
@@ -156,25 +159,12 @@ void hydrogen(QPainter &p)
 
 void hourglass(QPainter &p)
 {
-    QPainterPath glass;
-    glass.moveTo(20, 4);
-    glass.lineTo(40, 4);
-    glass.lineTo(30, 15.5);
-    glass.lineTo(40, 27);
-    glass.lineTo(20, 27);
-    glass.lineTo(30, 15.5);
-    glass.closeSubpath();
     p.setPen(QPen(kInk, 2));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(glass);
+    p.drawPath(closed_path({{20, 4}, {40, 4}, {30, 15.5}, {40, 27}, {20, 27}, {30, 15.5}}));
     p.setPen(Qt::NoPen);
     p.setBrush(kAccent);
-    QPainterPath sand;
-    sand.moveTo(23, 25.5);
-    sand.lineTo(37, 25.5);
-    sand.lineTo(30, 19);
-    sand.closeSubpath();
-    p.drawPath(sand);
+    p.drawPath(closed_path({{23, 25.5}, {37, 25.5}, {30, 19}}));
 }
 
 // Dark enough for light status text everywhere; rows of one colour keep the file small.
