@@ -56,23 +56,9 @@ void open_in_browser(const QUrl &url)
     QDesktopServices::openUrl(url);
 }
 
-QString escape_control_characters(const QString &text)
-{
-    QString escaped;
-    escaped.reserve(text.size());
-    for (const QChar c : text) {
-        const ushort code = c.unicode();
-        if (code < 0x20 || code == 0x7f || (code >= 0x80 && code < 0xa0))
-            escaped += QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
-        else
-            escaped += c;
-    }
-    return escaped;
-}
-
 void write_trace_line(const QString &line)
 {
-    const QByteArray bytes = escape_control_characters(line).toUtf8() + '\n';
+    const QByteArray bytes = line.toUtf8() + '\n';
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     std::fflush(stdout);
 }

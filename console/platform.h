@@ -36,9 +36,6 @@ QString find_desktop_folder(const QString &login);
 QStringList list_serial_ports();
 void open_in_browser(const QUrl &url);
 
-// The text with every control character written as \xNN, so that one trace line stays one line
-// and cannot drive the terminal.
-QString escape_control_characters(const QString &text);
 // One line on standard output, flushed at once: the process may end without running exit
-// handlers (the quit button).
+// handlers (the quit button). Text from the line must come escaped.
 void write_trace_line(const QString &line);
