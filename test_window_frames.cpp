@@ -1,0 +1,3 @@
+#include "test_window.h"
+
+void TestWindow::update_values(const QString &) {}
