@@ -56,6 +56,12 @@ public:
     void stop_condition();
     QString read_fc();
     void write_to_fc(const QString &command);
+    // Lends the port to a new reader thread that runs _run, and keeps that thread.
+    void start_reader();
+    // Lowers read_continue, waits until the current reader thread has ended, and deletes it.
+    void stop_reader();
+    // The stop that a failing reader loop hands over: only while its connection is still open.
+    void stop_handed_over(int connection);
 
     // Reader loop.
     void _run();
@@ -80,14 +86,18 @@ public:
 
     // GUI thread only.
     int start_count = 0;
-    // The reader thread started last; owned here, deleted when replaced and at destruction.
+    // The reader thread started last; owned here, deleted once it has ended.
     QThread *reader_thread = nullptr;
+    int connections_made = 0;
 
     // Shared with the reader thread: flags and counters are atomic.
     std::atomic<bool> read_continue{false};
     std::atomic<int> file_save{0};
     std::atomic<int> image_on_count{0};
     std::atomic<int> vi_data{0};
+    // The number of the open connection, 0 while none is open. Written by the GUI thread while no
+    // reader loop runs; a reader loop reads it to name its connection in a handed-over stop.
+    std::atomic<int> open_connection{0};
 
     // The one port object, none until a port check succeeds. It has no parent so that it can be
     // lent to the reader's thread; one thread at a time uses it.

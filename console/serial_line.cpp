@@ -1,10 +1,11 @@
 #include "console/serial_line.h"
 
+#include "console/platform.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTextCodec>
 #include <QtSerialPort/QSerialPort>
 
-#include <cstdio>
 #include <thread>
 
 namespace {
@@ -70,9 +71,7 @@ void paced_write(QSerialPort *port, const QString &command)
             !open.waitForBytesWritten(static_cast<int>(kWriteTimeout.count())))
             throw_port_failure(open);
     }
-    const QByteArray trace = "sent: " + escape_control_characters(command).toUtf8() + '\n';
-    std::fwrite(trace.constData(), 1, static_cast<size_t>(trace.size()), stdout);
-    std::fflush(stdout);
+    write_trace_line(QStringLiteral("sent: ") + escape_control_characters(command));
 }
 
 TimedRead timed_read(QSerialPort *port)
