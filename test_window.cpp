@@ -112,11 +112,7 @@ TestWindow::TestWindow(QMainWindow *main_window, Platform platform)
 
 TestWindow::~TestWindow()
 {
-    read_continue = false;
-    if (reader_thread) {
-        reader_thread->wait();
-        delete reader_thread;
-    }
+    stop_reader();
 }
 
 void TestWindow::update_date_time()
