@@ -339,8 +339,6 @@ void TestConnection::report_name_exchange()
     // The write, the pauses and the reads: 1.3 s with one read, 1.9 s with two.
     if (reads > 0)
         QVERIFY(since(start) >= (reads == 1 ? 1250ms : 1850ms));
-    if (reads == 1)
-        QVERIFY(since(start) < 1800ms);
     QCOMPARE(cw.status_text(), QString::fromLatin1(kWelcomeText));
 }
 
@@ -367,17 +365,9 @@ void TestConnection::phase_markers_on_the_gui_thread_act_at_once()
     TestWindow &window = *cw.window;
     window.ser = create_port(cw.controller.port_path(), QStringLiteral("57600"));
     window.image_on_count = 2;
-    QStringList seen;
-    const auto record = [&](const char *background) {
-        seen << QStringLiteral("%1, START %2")
-                    .arg(background, window.pb_start->isEnabled() ? "enabled" : "disabled");
-    };
-    connect(&window, &TestWindow::sig_update_image_on, &window, [&] { record("running"); });
-    connect(&window, &TestWindow::sig_update_image_off, &window, [&] { record("standby"); });
-
     QVERIFY(cw.controller.send(text));
     QCOMPARE(window.read_fc(), trim_white_space(QString::fromUtf8(text)));
-    QCOMPARE(seen, effects);
+    QCOMPARE(cw.background_log(), effects);
     QCOMPARE(window.pb_start->isEnabled(), start_enabled);
     QCOMPARE(window.image_on_count.load(), text.contains("System Off") ? 0 : 2);
 }

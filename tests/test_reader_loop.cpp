@@ -377,13 +377,6 @@ void TestReaderLoop::shows_screens_and_phases_live()
 {
     ConnectedWindow cw;
     TestWindow &window = *cw.window;
-    QStringList backgrounds;
-    const auto record = [&](const char *background) {
-        backgrounds << QStringLiteral("%1, START %2")
-                           .arg(background, window.pb_start->isEnabled() ? "enabled" : "disabled");
-    };
-    connect(&window, &TestWindow::sig_update_image_on, &window, [&] { record("running"); });
-    connect(&window, &TestWindow::sig_update_image_off, &window, [&] { record("standby"); });
     cw.press();
     QVERIFY(cw.connected());
 
@@ -404,14 +397,14 @@ void TestReaderLoop::shows_screens_and_phases_live()
 
     QVERIFY(cw.controller.send("\x1b[2JEntering to Starting phase\r\n"));
     QTRY_VERIFY_WITH_TIMEOUT(!window.pb_start->isEnabled(), kTimeoutMs);
-    QCOMPARE(backgrounds, QStringList{"running, START enabled"});
+    QCOMPARE(cw.background_log(), QStringList{"running, START enabled"});
     QVERIFY(cw.controller.send("\x1b[2JSystem Off\r\n"));
     QTRY_VERIFY_WITH_TIMEOUT(window.pb_start->isEnabled(), kTimeoutMs);
-    QCOMPARE(backgrounds.last(), QStringLiteral("standby, START disabled"));
+    QCOMPARE(cw.background_log().last(), QStringLiteral("standby, START disabled"));
     window.image_on_count = 2;
     QVERIFY(cw.controller.send("\x1b[2JEntering to Starting phase\r\nSystem Off\r\n"));
-    QTRY_COMPARE_WITH_TIMEOUT(backgrounds.size(), 4, kTimeoutMs);
-    QCOMPARE(backgrounds.mid(2), QStringList({"running, START enabled", "standby, START disabled"}));
+    QTRY_COMPARE_WITH_TIMEOUT(cw.background_log().size(), 4, kTimeoutMs);
+    QCOMPARE(cw.background_log().mid(2), QStringList({"running, START enabled", "standby, START disabled"}));
     QTRY_VERIFY_WITH_TIMEOUT(window.pb_start->isEnabled(), kTimeoutMs);
     QCOMPARE(window.image_on_count.load(), 0);
 

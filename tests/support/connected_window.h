@@ -32,6 +32,13 @@ public:
         for (const QString &port : ports)
             fixture.ports << (port == QLatin1String(kControllerPort) ? controller.port_path() : port);
         window = &fixture.start_up();
+        const auto record = [this](const char *background) {
+            backgrounds_ << QStringLiteral("%1, START %2")
+                                .arg(QLatin1String(background),
+                                     QLatin1String(window->pb_start->isEnabled() ? "enabled" : "disabled"));
+        };
+        QObject::connect(window, &TestWindow::sig_update_image_on, window, [record] { record("running"); });
+        QObject::connect(window, &TestWindow::sig_update_image_off, window, [record] { record("standby"); });
     }
 
     void press() { window->pb_start_stop->click(); }
@@ -47,6 +54,10 @@ public:
         return window->pb_quit->isEnabled() && window->pb_light_on->isEnabled() &&
                window->pb_light_off->isEnabled();
     }
+    // The background signals as the GUI thread receives them, each with the START button's state
+    // at that moment: "running, START enabled", "standby, START disabled" ...
+    QStringList background_log() const { return backgrounds_; }
+
     bool reader_running() const { return window->reader_thread && window->reader_thread->isRunning(); }
     // Open, with the red button, the buttons locked and a reader loop running.
     bool connected() const
@@ -60,6 +71,9 @@ public:
         return start_stop_sheet() == QLatin1String(kGreyStartStopSheet) && buttons_free() && window->ser &&
                !window->ser->isOpen() && !window->read_continue && !window->reader_thread;
     }
+
+private:
+    QStringList backgrounds_;
 };
 
 // The threads of this process, as the system counts them.
