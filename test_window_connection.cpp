@@ -75,6 +75,8 @@ void TestWindow::start()
         }
         start_count = 1;
     }
+    // The port is open exactly from a connect to its stop; the number says so without touching a
+    // port that a reader thread may hold.
     if (open_connection != 0) {
         stop_condition();
         return;

@@ -6,7 +6,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -50,6 +54,7 @@ private slots:
     void connection_lifecycle();
     void reader_failure_ends_the_connection_data();
     void reader_failure_ends_the_connection();
+    void stuck_line_ends_the_connection();
     void stale_handed_over_stop_does_nothing();
     void command_send_waits_for_the_values_poll();
     void command_send_without_a_connection_fails_data();
@@ -168,6 +173,47 @@ void TestConnection::reader_failure_ends_the_connection()
     QTRY_VERIFY_WITH_TIMEOUT(cw.stopped(), kTimeoutMs);
     QCOMPARE(cw.status_text(), QString::fromLatin1(kWelcomeText));
     QCOMPARE(cw.window->open_connection.load(), 0);
+}
+
+void TestConnection::stuck_line_ends_the_connection()
+{
+    // A line whose other end reads nothing: the console's writes go into its buffer until it is
+    // full, while the other end can still talk.
+    int master = -1;
+    int slave = -1;
+    QCOMPARE(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    const auto close_line = qScopeGuard([&] {
+        ::close(slave);
+        ::close(master);
+    });
+    termios settings{};
+    for (const int fd : {master, slave}) {
+        ::tcgetattr(fd, &settings);
+        ::cfmakeraw(&settings);
+        ::tcsetattr(fd, TCSANOW, &settings);
+    }
+    ConnectedWindow cw({QString::fromLocal8Bit(::ttyname(slave))});
+    cw.press();
+    QVERIFY(cw.connected());
+
+    ::fcntl(slave, F_SETFL, ::fcntl(slave, F_GETFL) | O_NONBLOCK);
+    // The kernel moves what was written on to the other end's side in the background, so the line
+    // is full only when it has taken nothing for a while.
+    const QByteArray filler(1024, 'x');
+    for (int refused = 0; refused < 5;) {
+        if (::write(slave, filler.constData(), size_t(filler.size())) > 0) {
+            refused = 0;
+        } else {
+            ++refused;
+            std::this_thread::sleep_for(50ms);
+        }
+    }
+    // Six screens with recording on: the reader's values poll cannot write and gives up.
+    cw.window->file_save = 1;
+    const QByteArray screens = QByteArray("\x1b[2JScreen").repeated(6);
+    QCOMPARE(::write(master, screens.constData(), size_t(screens.size())), ssize_t(screens.size()));
+    QTRY_VERIFY_WITH_TIMEOUT(cw.stopped(), 20000);
+    QVERIFY(!cw.status_text().contains(QLatin1String("ERROR")));
 }
 
 void TestConnection::stale_handed_over_stop_does_nothing()
