@@ -87,6 +87,11 @@ bool FakeController::send(const QByteArray &bytes)
     return write_locked(bytes);
 }
 
+void FakeController::discard_unread()
+{
+    tcflush(slave_, TCIFLUSH);
+}
+
 void FakeController::hang_up()
 {
     std::call_once(hung_up_, [this] {

@@ -41,6 +41,9 @@ public:
     bool send(const QByteArray &bytes);
     // Closes the controller's end, so that the console's reads and writes fail.
     void hang_up();
+    // Drops what was sent but not yet read. A real serial port loses what arrives while nobody has it
+    // open; the pseudo-terminal keeps it, since the controller holds its end open.
+    void discard_unread();
 
     std::vector<Received> received() const;
     QByteArray received_bytes() const;
