@@ -108,6 +108,7 @@ bool open_port(QSerialPort &port, const QString &com, const QString &baud_rate)
     port.setParity(QSerialPort::NoParity);
     port.setStopBits(QSerialPort::OneStop);
     port.setFlowControl(QSerialPort::NoFlowControl);
+    port.setReadBufferSize(kReadBufferSize);
     return port.open(QIODevice::ReadWrite);
 }
 

@@ -29,6 +29,9 @@ constexpr std::chrono::milliseconds kReadWait{300};
 // A line that does not take a character within this time counts as failed, so a stuck line never
 // blocks its caller for good.
 constexpr std::chrono::milliseconds kWriteTimeout{2000};
+// What the port object takes in ahead of its reader. While nobody reads (the GUI thread holds the
+// open port between a failed command and the stop), Qt would otherwise keep buffering the line.
+constexpr qint64 kReadBufferSize = 1 << 20;
 
 // Sends the command and a CR, one code point per write with kCharacterWait before each, then traces
 // the command. Stops at the first character that cannot be written.

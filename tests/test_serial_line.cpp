@@ -4,11 +4,13 @@
 #include <QtSerialPort/QSerialPort>
 #include <QtTest/QtTest>
 
+#include <atomic>
 #include <chrono>
 #include <fcntl.h>
 #include <functional>
 #include <pty.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -107,6 +109,7 @@ private slots:
     void timed_read_takes_what_is_waiting();
     void timed_read_invalid_text_fails_and_is_lost_data();
     void timed_read_invalid_text_fails_and_is_lost();
+    void unread_line_stays_bounded();
 };
 
 void TestSerialLine::trims_white_space_data()
@@ -465,6 +468,24 @@ void TestSerialLine::timed_read_invalid_text_fails_and_is_lost()
     QCOMPARE(failure->kind(), SerialFailure::Kind::InvalidText);
     QVERIFY(controller.send("ok"));
     QCOMPARE(timed_read(port.get()).text, QStringLiteral("ok"));
+}
+
+void TestSerialLine::unread_line_stays_bounded()
+{
+    // An open port that nobody reads, on a thread that runs its event loop: the line keeps coming.
+    FakeController controller;
+    const std::unique_ptr<QSerialPort> port = create_port(controller.port_path(), QStringLiteral("115200"));
+    QVERIFY(port);
+    std::atomic<bool> sent{false};
+    std::thread sender([&] {
+        for (int i = 0; i < 24 && controller.send(QByteArray(128 * 1024, 'x')); ++i) {
+        }
+        sent = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(sent, 60000);
+    sender.join();
+    QVERIFY(port->bytesAvailable() > 0);
+    QVERIFY(port->bytesAvailable() <= kReadBufferSize);
 }
 
 QTEST_GUILESS_MAIN(TestSerialLine)
