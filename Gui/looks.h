@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QtCore/QString>
 #include <QtGui/QFont>
 #include <QtGui/QPalette>
-#include <QtCore/QString>
 
 // The form's named looks. Each is defined once; every call builds a fresh value.
 namespace looks {
