@@ -1,5 +1,5 @@
 #include "console/platform.h"
-#include "console/screen_pieces.h"
+#include "console/screen_cuts.h"
 #include "console/serial_line.h"
 #include "test_window.h"
 

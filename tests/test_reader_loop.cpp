@@ -1,4 +1,4 @@
-#include "console/screen_pieces.h"
+#include "console/screen_cuts.h"
 #include "console/serial_line.h"
 #include "support/connected_window.h"
 
