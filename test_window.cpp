@@ -5,6 +5,7 @@
 #include <QtGui/QFontDatabase>
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
+#include <QtGui/QTextCursor>
 
 #include <cstdlib>
 
@@ -128,6 +129,13 @@ void TestWindow::update_date_time()
 void TestWindow::update_mesg(const QString &text)
 {
     pte_status_message->appendPlainText(text);
+    // Until the next clear-screen each read shows the screen so far again below the last one, so a
+    // line that never clears would grow the display, and the document's history behind it, without
+    // end. Past the limit only the latest half is kept, in a fresh document.
+    if (pte_status_message->document()->characterCount() > kStatusDisplayLimit) {
+        pte_status_message->setPlainText(pte_status_message->toPlainText().right(kStatusDisplayLimit / 2));
+        pte_status_message->moveCursor(QTextCursor::End);
+    }
 }
 
 void TestWindow::clear_update_mesg()

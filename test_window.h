@@ -26,6 +26,9 @@ Platform real_platform();
 // 1250 x 700 size.
 void finish_main_window(QMainWindow *main_window);
 
+// The most characters the status display holds; no screen of the controller comes near it.
+constexpr int kStatusDisplayLimit = 1 << 20;
+
 // The window controller. The dialog itself is never shown: the form is built on the main window
 // passed in, which owns every widget; this object reaches them through the form's members.
 class TestWindow : public QDialog, public Ui_MainWindow {

@@ -94,6 +94,7 @@ private slots:
     void clock_stands_still_without_a_connection();
     void enabling_operations();
     void hand_overs_run_on_the_gui_thread_in_order();
+    void status_display_keeps_the_latest_text();
     void close_request_is_ignored_data();
     void close_request_is_ignored();
     void quit_button_data();
@@ -459,6 +460,29 @@ void TestWindowStartup::quit_button()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), exit_code);
     QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()), output);
+}
+
+void TestWindowStartup::status_display_keeps_the_latest_text()
+{
+    // A line that never clears the screen: each screen is appended below the last.
+    WindowFixture fixture;
+    TestWindow &window = fixture.start_up();
+    const auto screen = [](char mark) {
+        const QString line = QString(79, QLatin1Char(mark)) + QLatin1Char('\n');
+        return line.repeated(kStatusDisplayLimit / 5 / 80);
+    };
+    for (char mark = 'a'; mark <= 'p'; ++mark)
+        emit window.sig_update_mesg(screen(mark));
+    const QString shown = window.pte_status_message->toPlainText();
+    QVERIFY(shown.size() <= kStatusDisplayLimit);
+    QVERIFY(shown.endsWith(QLatin1Char('\n') + screen('p')));
+    QVERIFY(shown.contains(screen('o')));
+
+    // Below the limit nothing is taken away.
+    emit window.sig_clear_update_mesg();
+    emit window.sig_update_mesg(QStringLiteral("first"));
+    emit window.sig_update_mesg(QStringLiteral("second"));
+    QCOMPARE(window.pte_status_message->toPlainText(), QStringLiteral("first\nsecond"));
 }
 
 int main(int argc, char *argv[])
